@@ -1,0 +1,132 @@
+// quillmere-board: serves the bid board, or runs one of the operator's commands on its data.
+#include <sodium.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <cstdio>
+
+#include "board/board.h"
+#include "board/store.h"
+
+using namespace quillmere::board;
+
+namespace {
+
+const char* kUsage =
+    "Usage: quillmere-board serve [--listen HOST:PORT] [--database URL] [--public-url URL]\n"
+    "                             [--site DIR] [--threads N] [--trust-proxy]\n"
+    "       quillmere-board close-round [--database URL]\n"
+    "       quillmere-board remove-bid ID [--database URL]\n"
+    "The database is a SQLite file path, sqlite:///path or postgresql://user:pass@host:port/name\n"
+    "(default $QUILLMERE_BOARD_DATABASE, else $XDG_DATA_HOME/quillmere/board.sqlite).\n"
+    "See quillmere-board(1).\n";
+
+int Fail(const QString& message) {
+  std::fprintf(stderr, "quillmere-board: %s\n", qPrintable(message));
+  return 2;
+}
+
+// The site folder: the installed one next to the program, else the source tree's.
+QString DefaultSite() {
+  const QString installed = QCoreApplication::applicationDirPath() + "/" + QUILLMERE_RELATIVE_SITE;
+  if (QFileInfo::exists(installed + "/quillmere")) return QDir::cleanPath(installed);
+  return QStringLiteral(QUILLMERE_SOURCE_SITE);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (sodium_init() < 0) return Fail("libsodium cannot start");
+  QStringList args = app.arguments().mid(1);
+  Options options;
+  options.database = qEnvironmentVariable("QUILLMERE_BOARD_DATABASE");
+  options.publicUrl = qEnvironmentVariable("QUILLMERE_BOARD_PUBLIC_URL");
+  if (qEnvironmentVariableIsSet("QUILLMERE_BOARD_LISTEN"))
+    options.listen = qEnvironmentVariable("QUILLMERE_BOARD_LISTEN");
+  QStringList positional;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    auto value = [&](QString& into) {
+      if (i + 1 >= args.size()) return false;
+      into = args[++i];
+      return true;
+    };
+    QString threads;
+    bool ok = true;
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--listen")
+      ok = value(options.listen);
+    else if (arg == "--database")
+      ok = value(options.database);
+    else if (arg == "--public-url")
+      ok = value(options.publicUrl);
+    else if (arg == "--site")
+      ok = value(options.site);
+    else if (arg == "--trust-proxy")
+      options.trustProxy = true;
+    else if (arg == "--threads") {
+      ok = value(threads);
+      options.threads = threads.toInt(&ok);
+    } else if (arg.startsWith("--"))
+      ok = false;
+    else
+      positional << arg;
+    if (!ok) {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+  }
+  const QString command = positional.value(0);
+  try {
+    if (command == "close-round" && positional.size() == 1) {
+      Store store(options.database);
+      store.migrate();
+      const ClosedRound closed = store.closeRound(QDateTime::currentMSecsSinceEpoch());
+      if (closed.winner.isEmpty())
+        std::printf("Round %lld closed without bids.", closed.round);
+      else
+        std::printf("Round %lld closed: %s wins with a bid of %lld (%lld bidders).", closed.round,
+                    qPrintable(closed.winner), closed.score, closed.bidders);
+      std::printf(" Round %lld is open.\n", closed.round + 1);
+      return 0;
+    }
+    if (command == "remove-bid" && positional.size() == 2) {
+      bool ok = false;
+      const qint64 id = positional[1].toLongLong(&ok);
+      if (!ok) return Fail("a bid is named by its number");
+      Store store(options.database);
+      store.migrate();
+      if (!store.removeBid(id)) return Fail(QStringLiteral("there is no bid %1").arg(id));
+      std::printf("Bid %lld removed.\n", id);
+      return 0;
+    }
+    if (command != "serve" || positional.size() != 1) {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+    if (options.site.isEmpty()) options.site = DefaultSite();
+    const qsizetype colon = options.listen.lastIndexOf(':');
+    const QHostAddress host(options.listen.left(colon));
+    bool portOk = false;
+    const quint16 port = options.listen.mid(colon + 1).toUShort(&portOk);
+    if (colon < 0 || host.isNull() || !portOk)
+      return Fail("--listen takes HOST:PORT, e.g. 127.0.0.1:8080");
+    Board board(options);
+    HttpServer server([&board](Request&& r, Reply reply) { board.handle(std::move(r), reply); },
+                      [&board](int status, const QString& m) { return board.errorPage(status, m); },
+                      options.threads > 0 ? options.threads : QThread::idealThreadCount());
+    if (!server.listen(host, port))
+      return Fail("cannot listen on " + options.listen + ": " + server.errorString());
+    std::printf("quillmere-board: serving http://%s:%d/quillmere/ from %s\n",
+                qPrintable(host.toString()), int(server.serverPort()), qPrintable(options.site));
+    std::fflush(stdout);
+    return app.exec();
+  } catch (const StoreError& e) {
+    return Fail(QString::fromUtf8(e.what()));
+  }
+}

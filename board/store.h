@@ -1,0 +1,136 @@
+// The board's data: accounts, sessions, login throttling, rounds and bids, in SQLite or
+// PostgreSQL through Qt SQL. One Store is one connection, used by one thread.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+class QSqlQuery;
+
+namespace quillmere::board {
+
+// The database could not be reached or would not take a write; the page says so with a 503.
+struct StoreError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Account {
+  qint64 id = 0;
+  QString name;
+};
+
+struct Placement {
+  qint64 rank = 0;
+  qint64 bidders = 0;
+  qint64 best = 0;
+};
+
+struct NewBid {
+  qint64 account = 0;
+  QString code;
+  qint64 score = 0;
+  qint64 postedAt = 0;
+  bool stored = false;  // set by postBids: false when the code was already posted
+};
+
+struct StandingRow {
+  qint64 account = 0;
+  QString name;
+  qint64 score = 0;
+};
+
+struct Standings {
+  qint64 round = 0;
+  qint64 openedAt = 0;
+  qint64 bidders = 0;
+  std::vector<StandingRow> top;  // best bid first; ties go to the earlier bid
+};
+
+struct ClosedRound {
+  qint64 round = 0;
+  qint64 closedAt = 0;
+  qint64 bidders = 0;
+  QString winner;  // empty when nobody bid
+  qint64 score = 0;
+};
+
+struct OwnBid {
+  qint64 id = 0;
+  qint64 round = 0;
+  qint64 score = 0;
+  qint64 postedAt = 0;
+};
+
+// The rows a statement gave, read like a query.
+class Rows {
+ public:
+  bool next() { return ++m_at < m_rows.size(); }
+  QVariant value(int column) const { return m_rows[m_at][column]; }
+
+ private:
+  friend class Store;
+  std::vector<QVariantList> m_rows;
+  std::size_t m_at = std::size_t(-1);
+};
+
+class Store {
+ public:
+  // The database of a URL: "postgresql://user:password@host:port/name", "sqlite:///path/file"
+  // or a file path. Empty means the SQLite file in the user's data folder.
+  explicit Store(const QString& url);
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  static QString DefaultUrl();
+  // Brings the schema to the newest version; several processes may start at once.
+  void migrate();
+  QByteArray secret();
+
+  std::optional<std::pair<Account, QByteArray>> findAccount(const QString& nameKey);
+  std::optional<qint64> createAccount(const QString& name, const QString& nameKey,
+                                      const QByteArray& hash, qint64 now);  // none: name taken
+  QByteArray passwordHash(qint64 account);
+  void setPassword(qint64 account, const QByteArray& hash, const QByteArray& keepSession);
+  void deleteAccount(qint64 account);
+
+  void createSession(const QByteArray& tokenHash, qint64 account, qint64 expires, qint64 now);
+  std::optional<Account> sessionAccount(const QByteArray& tokenHash, qint64 now);
+  void deleteSession(const QByteArray& tokenHash);
+
+  // When the first of the keys that has had `limit` failures in `window` ms opens again (0: none).
+  qint64 blockedUntil(const QString& key, int limit, qint64 window, qint64 now);
+  void recordFailure(const QString& key, qint64 window, qint64 now);
+  void clearFailures(const QString& key);
+
+  // Stores bids in the open round in one transaction (one commit for many posts); a code that
+  // was already posted is left out. Returns the round.
+  qint64 postBids(std::vector<NewBid>& bids);
+  // Where an account's best bid stands in a round; none when it has no bid there.
+  std::optional<Placement> placement(qint64 account, qint64 round);
+  Standings standings(int limit);
+  std::vector<ClosedRound> closedRounds();
+  std::vector<OwnBid> ownBids(qint64 account);
+
+  ClosedRound closeRound(qint64 now);
+  bool removeBid(qint64 bid);
+
+ private:
+  class Transaction;
+  Rows run(const char* sql, const QVariantList& values = {});
+  qint64 openRound(bool lock);
+  void refreshBest(qint64 round, qint64 account);
+  void exec(const QString& sql);
+
+  QString m_connection;
+  bool m_postgres = false;
+  QHash<const char*, QSqlQuery*> m_queries;
+};
+
+}  // namespace quillmere::board
