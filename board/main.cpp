@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "board/board.h"
+#include "board/proof.h"
 #include "board/store.h"
 
 using namespace quillmere::board;
@@ -19,7 +20,9 @@ namespace {
 const char* kUsage =
     "Usage: quillmere-board serve [--listen HOST:PORT] [--database URL] [--public-url URL]\n"
     "                             [--site DIR] [--threads N] [--trust-proxy]\n"
-    "       quillmere-board close-round [--database URL]\n"
+    "       quillmere-board close-round [--rule open|verified|seeded] [--seed N] [--database URL]\n"
+    "       quillmere-board set-rule open|verified|seeded [--seed N] [--database URL]\n"
+    "       quillmere-board list-bids [--account NAME] [--round N] [--database URL]\n"
     "       quillmere-board remove-bid ID [--database URL]\n"
     "The database is a SQLite file path, sqlite:///path or postgresql://user:pass@host:port/name\n"
     "(default $QUILLMERE_BOARD_DATABASE, else $XDG_DATA_HOME/quillmere/board.sqlite).\n"
@@ -52,6 +55,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("QUILLMERE_BOARD_LISTEN"))
     options.listen = qEnvironmentVariable("QUILLMERE_BOARD_LISTEN");
   QStringList positional;
+  QString rule = QStringLiteral("open");
+  QString account;
+  std::optional<quint64> seed;
+  qint64 round = 0;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& arg = args[i];
     auto value = [&](QString& into) {
@@ -88,7 +95,18 @@ int main(int argc, char** argv) {
       ok = count(options.connectionsPerAddress);
     else if (arg == "--bids-per-minute")
       ok = count(options.bidsPerMinute);
-    else if (arg.startsWith("--"))
+    else if (arg == "--rule")
+      ok = value(rule) && ParseRoundRule(rule).has_value();
+    else if (arg == "--seed") {
+      ok = value(number);
+      seed = number.toULongLong(&ok);
+    } else if (arg == "--account")
+      ok = value(account);
+    else if (arg == "--round") {
+      ok = value(number);
+      round = number.toLongLong(&ok);
+      ok = ok && round > 0;
+    } else if (arg.startsWith("--"))
       ok = false;
     else
       positional << arg;
@@ -99,16 +117,50 @@ int main(int argc, char** argv) {
   }
   const QString command = positional.value(0);
   try {
+    // A seeded round with no seed given gets one nobody can guess.
+    const auto seedFor = [&](const QString& ruleName) -> std::optional<quint64> {
+      if (ruleName != QLatin1String("seeded")) return std::nullopt;
+      if (seed) return seed;
+      quint64 drawn = 0;
+      randombytes_buf(&drawn, sizeof drawn);
+      return drawn;
+    };
+    if (command == "set-rule" && positional.size() == 2) {
+      if (!ParseRoundRule(positional[1])) return Fail("a rule is open, verified or seeded");
+      Store store(options.database);
+      store.migrate();
+      if (!store.setRule(positional[1], seedFor(positional[1])))
+        return Fail("the open round has bids already; close it to change the rule");
+      const OpenRound open = store.openRoundRule();
+      std::printf("Round %lld takes %s bids", open.id, qPrintable(open.rule));
+      if (open.seed) std::printf(" on seed %llu", static_cast<unsigned long long>(*open.seed));
+      std::printf(".\n");
+      return 0;
+    }
+    if (command == "list-bids" && positional.size() == 1) {
+      Store store(options.database);
+      store.migrate();
+      for (const ListedBid& bid : store.listBids(account, round))
+        std::printf(
+            "%lld\tround %lld\t%s\t%lld\t%s\t%s\n", bid.id, bid.round, qPrintable(bid.name),
+            bid.score,
+            qPrintable(QDateTime::fromMSecsSinceEpoch(bid.postedAt, Qt::UTC).toString(Qt::ISODate)),
+            bid.verified ? "verified" : "not verified");
+      return 0;
+    }
     if (command == "close-round" && positional.size() == 1) {
       Store store(options.database);
       store.migrate();
-      const ClosedRound closed = store.closeRound(QDateTime::currentMSecsSinceEpoch());
+      const ClosedRound closed =
+          store.closeRound(QDateTime::currentMSecsSinceEpoch(), rule, seedFor(rule));
       if (closed.winner.isEmpty())
         std::printf("Round %lld closed without bids.", closed.round);
       else
         std::printf("Round %lld closed: %s wins with a bid of %lld (%lld bidders).", closed.round,
                     qPrintable(closed.winner), closed.score, closed.bidders);
-      std::printf(" Round %lld is open.\n", closed.round + 1);
+      std::printf(" Round %lld is open.", closed.round + 1);
+      if (rule != QLatin1String("open")) std::printf(" It takes %s bids.", qPrintable(rule));
+      std::printf("\n");
       return 0;
     }
     if (command == "remove-bid" && positional.size() == 2) {
