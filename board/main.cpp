@@ -25,7 +25,7 @@ const char* kUsage =
     "Usage: quillmere-board serve [--listen HOST:PORT] [--database URL] [--public-url URL]\n"
     "                             [--site DIR] [--threads N] [--trust-proxy]\n"
     "                             [--port-file PATH] [--idle-exit SECONDS]\n"
-    "       quillmere-board close-round [--database URL]\n"
+    "       quillmere-board close-round [--at TIME] [--database URL]\n"
     "       quillmere-board remove-bid ID [--database URL]\n"
     "The database is a SQLite file path, sqlite:///path or postgresql://user:pass@host:port/name\n"
     "(default $QUILLMERE_BOARD_DATABASE, else $XDG_DATA_HOME/quillmere/board.sqlite).\n"
@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
   QStringList args = app.arguments().mid(1);
   Options options;
   QString portFile;
+  QString closeAt;
   int idleExit = 0;  // seconds; 0: never
   options.database = qEnvironmentVariable("QUILLMERE_BOARD_DATABASE");
   options.publicUrl = qEnvironmentVariable("QUILLMERE_BOARD_PUBLIC_URL");
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
       ok = count(options.connectionsPerAddress);
     else if (arg == "--bids-per-minute")
       ok = count(options.bidsPerMinute);
+    else if (arg == "--at")
+      ok = value(closeAt);
     else if (arg == "--port-file")
       ok = value(portFile);
     else if (arg == "--idle-exit")
@@ -159,6 +162,21 @@ int main(int argc, char** argv) {
   }
   const QString command = positional.value(0);
   try {
+    if (command == "close-round" && positional.size() == 1 && !closeAt.isEmpty()) {
+      // A time such as 2026-12-24T18:00Z, or "never" to leave the closing to the operator.
+      const QDateTime at = QDateTime::fromString(closeAt, Qt::ISODate);
+      if (closeAt != "never" && !at.isValid())
+        return Fail("--at takes a time such as 2026-12-24T18:00Z, or never");
+      Store store(options.database);
+      store.migrate();
+      const qint64 round = store.setClosing(at.isValid() ? at.toMSecsSinceEpoch() : 0);
+      if (at.isValid())
+        std::printf("Round %lld closes at %s.\n", round,
+                    qPrintable(at.toUTC().toString("yyyy-MM-dd HH:mm:ss 'UTC'")));
+      else
+        std::printf("Round %lld closes when the operator closes it.\n", round);
+      return 0;
+    }
     if (command == "close-round" && positional.size() == 1) {
       Store store(options.database);
       store.migrate();
@@ -226,6 +244,16 @@ int main(int argc, char** argv) {
     OnTermination([written] {
       if (written) written->remove();
     });
+    // A round with a closing time closes itself.
+    QTimer rounds;
+    QObject::connect(&rounds, &QTimer::timeout, [&board] {
+      try {
+        board.tick();
+      } catch (const StoreError& e) {
+        qWarning("quillmere-board: %s", e.what());
+      }
+    });
+    rounds.start(1000);
     QTimer idle;
     if (idleExit > 0) {
       QObject::connect(&idle, &QTimer::timeout, [&] {
